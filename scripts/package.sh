@@ -2,16 +2,18 @@
 # Builds the Windows release (preset windows-mingw) and writes the two forms
 # a user downloads into dist/:
 #   Vantorix-<version>-win64.zip        a portable copy: Vantorix.exe, README.txt,
-#                                       an empty Vantorix.ini (its data stays
-#                                       beside it), the licence texts
+#                                       the user guide (help/), an empty
+#                                       Vantorix.ini (its data stays beside
+#                                       it), the licence texts
 #   Vantorix-<version>-setup.exe        the installer (NSIS)
 #
 #   scripts/package.sh            build the packages
 #   scripts/package.sh --check    build them, then prove them under Wine in a
 #                                 fresh prefix: install silently, run, end,
 #                                 uninstall silently; unpack the zip and run
-#                                 it (needs an X display: DISPLAY, as
-#                                 scripts/test.sh provides)
+#                                 it; in both, every page the program opens
+#                                 must be in the guide (needs an X display:
+#                                 DISPLAY, as scripts/test.sh provides)
 #
 # The version is the program's own (src/AppInfo/Version.h).
 # Environment: VANTORIX_JOBS (parallel build jobs, default 2).
@@ -59,6 +61,8 @@ mkdir -p "$stage/licenses" "$dist"
 x86_64-w64-mingw32-strip -o "$stage/Vantorix.exe" "$build/src/Vantorix.exe"
 # With a BOM, so that every Notepad reads its Japanese lines as UTF-8.
 { printf '\xEF\xBB\xBF'; sed "s/@VERSION@/$version/" packaging/README.txt | crlf; } >"$stage/README.txt"
+# The user guide, which the help menu opens from the program's folder.
+cp -r docs/help "$stage/help"
 # What is linked into the program: the GCC runtime (libstdc++, libgcc), the
 # MinGW-w64 runtime and winpthreads, and the header-only JSON library.
 crlf </usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright >"$stage/licenses/gcc-runtime.txt"

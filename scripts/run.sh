@@ -44,7 +44,8 @@ for _ in $(seq 1 60); do
     sleep 1
     if xwininfo -root -tree 2>/dev/null | grep -q '"Vantorix v'; then
         sleep 2
-        xwd -root -silent | convert xwd:- "$shot" && echo "run: screenshot of the window: $shot"
+        # import, not xwd: xwd draws Wine's dialogs (the first-run greeting) black.
+        import -window root "$shot" && echo "run: screenshot of the window: $shot"
         break
     fi
 done

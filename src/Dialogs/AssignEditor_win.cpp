@@ -1,5 +1,6 @@
 #include "Dialogs/AssignEditor_win.h"
 
+#include "AppInfo/HelpPages.h"
 #include "Dialogs/ShellAddress_win.h"
 #include "Ui/FileDialogs_win.h"
 #include "Ui/MessageBoxes_win.h"
@@ -39,6 +40,6 @@ std::optional<std::string> AssignEditor::pickFolder(const std::string& title, co
     return ui::pickFolder(front(), title, start, "OK");
 }
 
-void AssignEditor::openAddress(const std::string& address) { openAddressWithShell(address); }
+void AssignEditor::openHelpPage(std::string_view pagePath) { openAddressWithShell(parts_.help.address(pagePath)); }
 
 }  // namespace vrx

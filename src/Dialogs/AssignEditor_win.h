@@ -12,6 +12,7 @@
 namespace vrx {
 
 class EngineLock;
+class HelpPages;
 class KeyboardLayout;
 struct TickContext;
 
@@ -23,6 +24,7 @@ struct AssignEditorParts {
     std::function<HWND()> owner;
     // The last key-down message of the user-interface thread.
     std::function<LastKeyDown()> lastKeyDown;
+    const HelpPages& help;
 };
 
 // The main window's assignment editor: one assignment dialog per editing
@@ -40,7 +42,7 @@ public:
     void showError(const std::string& text) override;
     std::optional<std::string> pickProgram(const std::string& filter, const std::string& startFolder) override;
     std::optional<std::string> pickFolder(const std::string& title, const std::string& start) override;
-    void openAddress(const std::string& address) override;
+    void openHelpPage(std::string_view pagePath) override;
 
 private:
     HWND front() const;

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Dialogs/AssignFormState.h"
@@ -30,7 +31,8 @@ public:
     virtual std::optional<std::string> pickProgram(const std::string& filter, const std::string& startFolder) = 0;
     // The folder picker, starting at start; nothing when cancelled.
     virtual std::optional<std::string> pickFolder(const std::string& title, const std::string& start) = 0;
-    virtual void openAddress(const std::string& address) = 0;
+    // A page of the user guide by its path.
+    virtual void openHelpPage(std::string_view pagePath) = 0;
 };
 
 struct AssignFormParts {

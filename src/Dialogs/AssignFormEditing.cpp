@@ -3,7 +3,7 @@
 // special page.
 #include <algorithm>
 
-#include "AppInfo/WebPages.h"
+#include "AppInfo/HelpPages.h"
 #include "Dialogs/AssignForm.h"
 #include "Joybutton/KeyCode.h"
 #include "Joybutton/KeyName.h"
@@ -279,7 +279,7 @@ void AssignForm::btnExternalProgramStartFromClick() {
 }
 
 void AssignForm::lblSupportedVariablesClick() {
-    parts_.ui.openAddress(webPageAddress("/ja/blog/vantorix/pasting-text-and-variables"));
+    parts_.ui.openHelpPage(kPasteVariablesPage);
 }
 
 }  // namespace vrx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vrx {
 
@@ -21,7 +22,8 @@ public:
 class ShellActions {
 public:
     virtual ~ShellActions() = default;
-    virtual void openAddress(const std::string& address) = 0;
+    // A page of the user guide by its path ("/ja/faq").
+    virtual void openHelpPage(std::string_view pagePath) = 0;
     // The folder in the system's file browser (verb "explore").
     virtual void exploreFolder(const std::string& folder) = 0;
 };

@@ -1,6 +1,6 @@
 #include "Main/MainWindowDialogs_win.h"
 
-#include "AppInfo/WebPages.h"
+#include "AppInfo/HelpPages.h"
 #include "AppInfo/WindowMessages.h"
 #include "Dialogs/AboutBox_win.h"
 #include "Dialogs/AppLinkDialog_win.h"
@@ -84,8 +84,8 @@ void MainWindowDialogs::showAppLink() {
     if (appLink_) AppLinkDialog(*appLink_).showModal(owner_());
 }
 
-void MainWindowDialogs::showAbout() { AboutBox(webPageAddress("/ja/")).showModal(owner_()); }
+void MainWindowDialogs::showAbout() { AboutBox(help_.address(kHomePage)).showModal(owner_()); }
 
-void MainWindowDialogs::showGreeting() { GreetingDialog(webPageAddress("/ja/overview")).showModal(owner_()); }
+void MainWindowDialogs::showGreeting() { GreetingDialog(help_.address(kOverviewPage)).showModal(owner_()); }
 
 }  // namespace vrx

@@ -15,6 +15,8 @@
 
 namespace vrx {
 
+class HelpPages;
+
 // The boxes and dialogs the main window's models and the profile list ask
 // for, shown modally over the main window.
 class MainWindowDialogs final : public FormDialogs,
@@ -24,7 +26,7 @@ class MainWindowDialogs final : public FormDialogs,
                                 public TemplateChooser {
 public:
     // owner: the main window as it is now (its handle is made after this).
-    explicit MainWindowDialogs(std::function<HWND()> owner) : owner_(std::move(owner)) {}
+    MainWindowDialogs(std::function<HWND()> owner, const HelpPages& help) : owner_(std::move(owner)), help_(help) {}
     // Out of line: the thunks of its further bases are then made once, where
     // MinGW's linker does not see them twice.
     ~MainWindowDialogs() override;
@@ -67,6 +69,7 @@ private:
     HWND front() const;
 
     std::function<HWND()> owner_;
+    const HelpPages& help_;
     std::optional<DeviceDialogParts> devices_;
     std::optional<AppLinkDialogParts> appLink_;
 };

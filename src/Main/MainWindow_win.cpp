@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "AppInfo/GlobalSettings.h"
+#include "AppInfo/HelpPages.h"
 #include "Dialogs/ShellAddress_win.h"
 #include "Main/MainForm.h"
 #include "Main/OptionsPageView_win.h"
@@ -33,8 +34,8 @@ constexpr int kDesignClientHeight = 629;
 
 }  // namespace
 
-MainWindow::MainWindow(GlobalSettings& settings, Logger& log, Hooks hooks)
-    : settings_(settings), log_(log), hooks_(std::move(hooks)), splitter96_(settings.splitterPosition) {}
+MainWindow::MainWindow(GlobalSettings& settings, Logger& log, const HelpPages& help, Hooks hooks)
+    : settings_(settings), log_(log), help_(help), hooks_(std::move(hooks)), splitter96_(settings.splitterPosition) {}
 
 MainWindow::~MainWindow() {
     if (window_) DestroyWindow(window_);
@@ -377,7 +378,7 @@ void MainWindow::hideImage() {
     if (hooks_.hideImage) hooks_.hideImage();
 }
 
-void MainWindow::openAddress(const std::string& address) { openAddressWithShell(address); }
+void MainWindow::openHelpPage(std::string_view pagePath) { openAddressWithShell(help_.address(pagePath)); }
 
 void MainWindow::exploreFolder(const std::string& folder) {
     ShellExecuteW(GetDesktopWindow(), L"explore", toWide(folder).c_str(), nullptr, nullptr, SW_SHOWNORMAL);

@@ -25,6 +25,7 @@
 
 namespace vrx {
 
+class HelpPages;
 class Logger;
 class OptionsPageView;
 struct GlobalSettings;
@@ -67,7 +68,7 @@ public:
         std::function<int()> detectedCount;
     };
 
-    MainWindow(GlobalSettings& settings, Logger& log, Hooks hooks);
+    MainWindow(GlobalSettings& settings, Logger& log, const HelpPages& help, Hooks hooks);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
     ~MainWindow() override;
@@ -122,7 +123,7 @@ public:
     void hideImage() override;
 
     // ShellActions
-    void openAddress(const std::string& address) override;
+    void openHelpPage(std::string_view pagePath) override;
     void exploreFolder(const std::string& folder) override;
 
     // The style of the window and its controls ("Windows" or "Glow").
@@ -169,6 +170,7 @@ private:
 
     GlobalSettings& settings_;
     Logger& log_;
+    const HelpPages& help_;
     Hooks hooks_;
     // The models, read to show them; their handlers run through the links.
     MainForm* form_ = nullptr;

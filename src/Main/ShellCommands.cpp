@@ -1,7 +1,7 @@
 #include "Main/ShellCommands.h"
 
 #include "AppInfo/GlobalSettings.h"
-#include "AppInfo/WebPages.h"
+#include "AppInfo/HelpPages.h"
 #include "AppLink/AppLinkManager.h"
 #include "ConfigFileManager/ConfigFileManager.h"
 #include "Dialogs/PreferenceForm.h"
@@ -176,11 +176,11 @@ bool ShellCommands::run(int command, uintptr_t windowHandle) {
         case C::TrayDisableAppLink: MMDisableAppLinkClick(); return true;
         case C::DisableJoystick:
         case C::TrayDisableJoystick: MMDisableJoystickClick(); return true;
-        case C::Overview: openWebPage("/ja/overview"); return true;
-        case C::Tips: openWebPage("/ja/blog/category/vantorix/"); return true;
-        case C::FAQ: openWebPage("/ja/faq"); return true;
-        case C::Donation: openWebPage("/ja/donate"); return true;
-        case C::Changes: openWebPage("/ja/news"); return true;
+        case C::Overview: parts_.shell.openHelpPage(kOverviewPage); return true;
+        case C::Tips: parts_.shell.openHelpPage(kTipsPage); return true;
+        case C::FAQ: parts_.shell.openHelpPage(kFaqPage); return true;
+        case C::Donation: parts_.shell.openHelpPage(kDonationPage); return true;
+        case C::Changes: parts_.shell.openHelpPage(kChangesPage); return true;
         case C::About: parts_.shellDialogs.showAbout(); return true;
         case C::TrayDetect: btnDetectClick(); return true;
         case C::ResetWindowPosition: PMResetWindowPositionClick(); return true;
@@ -257,6 +257,5 @@ void ShellCommands::MMJoystickPropertyClick() {
     if (!joystickSuspended_) parts_.timer.enable();
 }
 
-void ShellCommands::openWebPage(const std::string& path) { parts_.shell.openAddress(webPageAddress(path)); }
 
 }  // namespace vrx

@@ -286,7 +286,6 @@ public:
     void MMAutoStartupClick();
     void MMDisableAppLinkClick();
     void MMDisableJoystickClick();
-    void openWebPage(const std::string& path);
     void TrayIconClick();
     void TrayIconMouseDown(bool rightButton);
     void PMTaskTrayConfigItemClick(int index);

@@ -10,8 +10,10 @@ bool Label::create(HWND parent, std::string_view text, Options options) {
                   : options.align == TextAlign::Right ? SS_RIGHT
                   : options.wordWrap                  ? SS_LEFT
                                                       : SS_LEFTNOWORDWRAP;
-    // An address may hold '&', which is no access key.
-    if (options.link) style |= SS_NOTIFY | SS_NOPREFIX;
+    // An address may hold '&', which is no access key. One longer than the
+    // label (a guide in a deep folder) keeps its start and its page, with
+    // an ellipsis between; the text itself stays whole.
+    if (options.link) style |= SS_NOTIFY | SS_NOPREFIX | SS_PATHELLIPSIS;
     return createWindow(parent, L"STATIC", text, style);
 }
 

@@ -11,7 +11,7 @@
 #include "AppInfo/ShellOpener_win.h"
 #include "AppInfo/StartUp.h"
 #include "AppInfo/StartUpSystem_win.h"
-#include "AppInfo/WebPages.h"
+#include "AppInfo/HelpPages.h"
 #include "AppLink/AppLinkManager.h"
 #include "ConfigFileManager/ConfigFileManager.h"
 #include "DeviceConfig/DeviceConfigManager.h"
@@ -113,8 +113,9 @@ struct Application final : DeviceDetection, AutoStartTask, ThemeSwitching, Setti
           sounds(std::make_shared<SystemMci>(), log),
           launcher(dataDirectory, shell, sounds),
           senders(log, [this] { return engine.foregroundWindow(); }),
-          dialogs([this] { return window.handle(); }),
-          window(app.settings, log, windowHooks()),
+          help(pathFromUtf8(app.programDirectory) / kHelpFolderName, log),
+          dialogs([this] { return window.handle(); }, help),
+          window(app.settings, log, help, windowHooks()),
           link(window),
           lock(log, vrx::processPendingMessages),
           windows(log),
@@ -130,7 +131,7 @@ struct Application final : DeviceDetection, AutoStartTask, ThemeSwitching, Setti
           notice{vibration, sounds, app.settings, dataDirectory, log},
           assignEditor(AssignEditorParts{lock, engine.tickContext(), systemKeyboardLayout(),
                                          [this] { return window.handle(); },
-                                         [this] { return uiHooks.lastKeyDown(); }}),
+                                         [this] { return uiHooks.lastKeyDown(); }, help}),
           form(MainFormParts{profiles, engine, lock, app.settings, devices.list(), templates, dialogs, assignEditor,
                              dialogs, *this,
                              OptionsPageParts{profiles, lock, engine.tickContext(), link, dialogs, dataDirectory, log},
@@ -301,6 +302,7 @@ struct Application final : DeviceDetection, AutoStartTask, ThemeSwitching, Setti
     AppLauncher launcher;
     WindowsKeySenders senders;
     ImageForm imageForm;
+    HelpPages help;
     MainWindowDialogs dialogs;
     MainWindow window;
     EngineWindowLink link;

@@ -178,7 +178,7 @@ TEST(AssignFormSpecial, PickersAndTheVariablesPage) {
                               "program",
                               "folder フォルダを指定してください [C:\\Start]",
                               "folder フォルダを指定してください [C:\\Start]",
-                              "open https://vantorix.example/ja/blog/vantorix/pasting-text-and-variables",
+                              "help /ja/blog/vantorix/pasting-text-and-variables",
                           }));
 }
 

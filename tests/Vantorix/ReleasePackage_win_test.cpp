@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "AppInfo/HelpPages.h"
 #include "AppInfo/StartUp.h"
 #include "Utils/WideText_win.h"
 #include "support/ProgramInstance_win.h"
@@ -45,6 +47,15 @@ bool uninstallEntryExists() {
     return status == ERROR_SUCCESS;
 }
 
+// Every page the program opens is in the guide beside it.
+void expectTheGuideIn(const fs::path& programFolder) {
+    for (std::string_view page : kHelpPages) {
+        const fs::path file = programFolder / kHelpFolderName / helpFileOf(page);
+        EXPECT_TRUE(fs::is_regular_file(file)) << toUtf8(file.wstring());
+        std::printf("help page %s: %s\n", std::string(page).c_str(), toUtf8(file.wstring()).c_str());
+    }
+}
+
 // Starts the program, waits for its window and the first-run greeting
 // (closed as the user would), and ends it as the end of a session does.
 // Returns the log the run wrote in dataFolder.
@@ -79,6 +90,7 @@ TEST(ReleasePackage, InstallsRunsFromTheDocumentsFolderAndUninstallsLeavingThePr
     EXPECT_TRUE(fs::exists(installed / L"Vantorix.exe"));
     EXPECT_TRUE(fs::exists(installed / L"README.txt"));
     EXPECT_TRUE(fs::exists(installed / L"licenses" / L"nlohmann-json.txt"));
+    expectTheGuideIn(installed);
     EXPECT_FALSE(fs::exists(installed / L"Vantorix.ini"));
     EXPECT_TRUE(fs::exists(shortcut));
     EXPECT_TRUE(uninstallEntryExists());
@@ -108,6 +120,7 @@ TEST(ReleasePackage, ThePortableCopyKeepsItsDataBesideItself) {
     if (folder.empty()) GTEST_SKIP() << "scripts/package.sh --check runs this with its unpacked zip";
 
     ASSERT_TRUE(fs::exists(folder / L"Vantorix.ini"));
+    expectTheGuideIn(folder);
     const std::string log = runOnce(folder / L"Vantorix.exe", folder);
     EXPECT_NE(log.find("DataDirectory = " + toUtf8(folder.wstring()) + "\\\r\n"), std::string::npos) << log;
     EXPECT_NE(readBytes(folder / L"Vantorix.ini").find("HasRunBefore=1\r\n"), std::string::npos);

@@ -36,7 +36,7 @@ public:
         shown.push_back("folder " + title + " [" + start + "]");
         return next();
     }
-    void openAddress(const std::string& address) override { shown.push_back("open " + address); }
+    void openHelpPage(std::string_view pagePath) override { shown.push_back("help " + std::string(pagePath)); }
 
 private:
     std::optional<std::string> next() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AppInfo/HelpPages.h"
 #include "ConfigFileManager/ConfigFileManager.h"
 #include "DeviceConfig/DeviceTemplateManager.h"
 #include "Dialogs/AppCaptureDialog_win.h"
@@ -207,7 +208,8 @@ struct MainWindowFixture {
     EngineHarness h;
     GlobalSettings settings;
     CountingLock lock;
-    MainWindowDialogs dialogs{[this] { return window.handle(); }};
+    HelpPages help{folder / "help", h.log};
+    MainWindowDialogs dialogs{[this] { return window.handle(); }, help};
     ConfigFileManager manager{folder.path(), settings, h.engine, lock, dialogs, h.log};
     DeviceList devices;
     DeviceTemplateManager templates{folder / "templates.json", h.log};
@@ -216,7 +218,7 @@ struct MainWindowFixture {
     UiThreadHooks keyHooks;
     AssignEditor assignEditor{AssignEditorParts{lock, h.engine.tickContext(), usKeyboardLayout(),
                                                 [this] { return window.handle(); },
-                                                [this] { return keyHooks.lastKeyDown(); }}};
+                                                [this] { return keyHooks.lastKeyDown(); }, help}};
     MainForm form{MainFormParts{manager, h.engine, lock, settings, devices, templates, dialogs, assignEditor, dialogs,
                                 store,
                                 OptionsPageParts{manager, lock, h.engine.tickContext(), deviceUi, dialogs,
@@ -230,7 +232,7 @@ struct MainWindowFixture {
     AppMessages messages{manager, h.engine.virtualInput(), window, systemAnsiCodePage(), h.log};
     SystemWindowInfo windowInfo{h.log};
     // Last, so that it goes first: its destruction still reaches the models.
-    MainWindow window{settings, h.log, hooks()};
+    MainWindow window{settings, h.log, help, hooks()};
 
     MainWindowFixture() {
         for (const char* name : {"Game.cfg", "Menu.cfg"})

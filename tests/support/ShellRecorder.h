@@ -61,7 +61,7 @@ struct Recorder final : ShellWindow, TimerControl, DeviceDetection, ShellDialogs
         calls.push_back("image " + path + " " + std::to_string(position) + " " + std::to_string(ms));
     }
     void hideImage() override { calls.push_back("hide image"); }
-    void openAddress(const std::string& address) override { calls.push_back("open " + address); }
+    void openHelpPage(std::string_view pagePath) override { calls.push_back("help " + std::string(pagePath)); }
     void exploreFolder(const std::string& folder) override { calls.push_back("explore " + folder); }
     bool runningAsAdministrator() const override { return administrator; }
     bool exists() override { return taskExists; }

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "AppInfo/GlobalSettings.h"
-#include "AppInfo/WebPages.h"
+#include "AppInfo/HelpPages.h"
 #include "AppLink/AppLinkManager.h"
 #include "ConfigFileManager/ConfigFile.h"
 #include "DeviceConfig/DeviceConfigManager.h"
@@ -60,6 +60,19 @@
 namespace {
 
 using namespace vrx;
+
+// The guide where an installed copy has it, whatever folder the gallery
+// runs from.
+const std::filesystem::path kInstalledGuide = std::filesystem::path(L"C:\\Program Files\\Vantorix") / kHelpFolderName;
+
+const HelpPages& installedHelp() {
+    static NullLogger log;
+    static const HelpPages help(kInstalledGuide, log);
+    return help;
+}
+
+// A help page's address as an installed copy shows it.
+std::string installedHelpAddress(std::string_view page) { return fileUrlOf(kInstalledGuide / helpFileOf(page)); }
 
 // One control of each kind, to look at both themes.
 class ControlsWindow : public ui::DialogWindow {
@@ -111,7 +124,7 @@ protected:
         };
         normal.create(hwnd(), "通常のラベル");
         bold.create(hwnd(), "太字のラベル", {.bold = true});
-        link.create(hwnd(), webPageAddress("/ja/"), {.wordWrap = false, .link = true});
+        link.create(hwnd(), installedHelpAddress(kHomePage), {.wordWrap = false, .link = true});
         paint.create(hwnd());
         paint.onPaint = [](HDC dc, const RECT& client) {
             const ui::Palette& palette = ui::glowPalette();
@@ -286,7 +299,7 @@ int showPreference() {
     settings.turboMode = 1;
     UnsharedEngineLock lock;
     NoProcessing processing;
-    MainWindowDialogs dialogs([] { return HWND{}; });
+    MainWindowDialogs dialogs([] { return HWND{}; }, installedHelp());
     NullLogger log;
     PreferenceForm form(
         PreferenceParts{settings, lock, processing, dialogs, std::filesystem::temp_directory_path(), log});
@@ -311,7 +324,7 @@ int showVibration() {
     profile.settings.vibrationSpeed1 = 60;
     profile.settings.vibrationSpeed2 = 30;
     profile.settings.vibrationDuration = 500;
-    MainWindowDialogs dialogs([] { return HWND{}; });
+    MainWindowDialogs dialogs([] { return HWND{}; }, installedHelp());
     VibrationForm form(profile, dialogs);
     VibrationDialog(form).showModal(nullptr);
     return 0;
@@ -397,7 +410,7 @@ int showAssign(int page) {
     TickContext tick(log, counts);
     UnsharedEngineLock lock;
     AssignEditor editor(AssignEditorParts{lock, tick, systemKeyboardLayout(), [] { return HWND{}; },
-                                          [] { return LastKeyDown{}; }});
+                                          [] { return LastKeyDown{}; }, installedHelp()});
     EditRun run;
     run.profile = &profile;
     run.shiftTargets = {"[2] Joystick", "[3] Wireless Controller"};
@@ -420,7 +433,7 @@ const std::map<std::string, std::function<int()>>& windows() {
          }},
         {"greeting",
          [] {
-             GreetingDialog dialog(webPageAddress("/ja/overview"));
+             GreetingDialog dialog(installedHelpAddress(kOverviewPage));
              dialog.showModal(nullptr);
              return 0;
          }},
@@ -435,7 +448,7 @@ const std::map<std::string, std::function<int()>>& windows() {
          }},
         {"about",
          [] {
-             AboutBox dialog(webPageAddress("/ja/"));
+             AboutBox dialog(installedHelpAddress(kHomePage));
              dialog.showModal(nullptr);
              return 0;
          }},
